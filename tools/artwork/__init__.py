@@ -1,0 +1,1 @@
+"""Draws the banner and the icon."""
