@@ -1,0 +1,1 @@
+"""Measures the program beside a yardstick, in one run."""
