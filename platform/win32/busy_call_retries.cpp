@@ -39,21 +39,33 @@ public:
         if (answer != SERVERCALL_RETRYLATER) {
             return giveUp;
         }
-        // The wait began with this call or with its last rejection, whichever came later.
-        const DWORD now = GetTickCount();
-        waitedMs_ += std::min(callAgeMs, now - lastRejection_);
-        lastRejection_ = now;
-        return waitedMs_ + retryDelayMs <= budgetMs_ ? retryDelayMs : giveUp;
+        // Only the part of the call's age that hasn't been charged yet.
+        const ULONGLONG now = GetTickCount64();
+        chargedUntil_ = std::max(chargedUntil_, now - callAgeMs);
+        ChargeUntil(now);
+        if (waitedMs_ + retryDelayMs > budgetMs_) {
+            return giveUp;
+        }
+        // In advance, since the filter never hears of the retry that succeeds.
+        ChargeUntil(chargedUntil_ + retryDelayMs);
+        return retryDelayMs;
     }
 
 private:
     static constexpr DWORD giveUp = static_cast<DWORD>(-1);
     static constexpr DWORD retryDelayMs = 100; // COM takes anything less to mean "at once".
 
+    void ChargeUntil(ULONGLONG moment) {
+        if (moment > chargedUntil_) {
+            waitedMs_ += moment - chargedUntil_;
+            chargedUntil_ = moment;
+        }
+    }
+
     win32::OwnedInterface<IMessageFilter> previous_;
     DWORD budgetMs_;
-    DWORD waitedMs_ = 0;
-    DWORD lastRejection_ = GetTickCount();
+    ULONGLONG waitedMs_ = 0;
+    ULONGLONG chargedUntil_ = GetTickCount64();
 };
 
 BusyCallRetries::BusyCallRetries(std::chrono::milliseconds budget)

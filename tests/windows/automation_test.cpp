@@ -141,6 +141,7 @@ win32::OwnedInterface<IMessageFilter> CurrentFilter() {
 }
 
 constexpr DWORD giveUp = static_cast<DWORD>(-1);
+constexpr DWORD retryDelayMs = 100;
 
 TEST(BusyCallRetries, AreOnlyForRetryLaterAndOnlyWhileWanted) {
     {
@@ -148,29 +149,39 @@ TEST(BusyCallRetries, AreOnlyForRetryLaterAndOnlyWhileWanted) {
         const auto filter = CurrentFilter();
         ASSERT_TRUE(filter);
         EXPECT_EQ(filter->RetryRejectedCall(nullptr, 0, SERVERCALL_REJECTED), giveUp);
-        EXPECT_EQ(filter->RetryRejectedCall(nullptr, 0, SERVERCALL_RETRYLATER), 100U);
+        EXPECT_EQ(filter->RetryRejectedCall(nullptr, 0, SERVERCALL_RETRYLATER), retryDelayMs);
     }
     EXPECT_FALSE(CurrentFilter());
 }
 
 TEST(BusyCallRetries, ShareOneBudgetThatOnlyWaitingUsesUp) {
-    const BusyCallRetries retries{550ms};
+    const BusyCallRetries retries{850ms};
     const auto filter = CurrentFilter();
     const auto rejectedAfter = [&](DWORD idleMs, DWORD callAgeMs) {
-        Sleep(idleMs + callAgeMs + 40);
+        Sleep(idleMs + retryDelayMs + callAgeMs + 40);
         return filter->RetryRejectedCall(nullptr, callAgeMs, SERVERCALL_RETRYLATER);
     };
-    EXPECT_NE(rejectedAfter(600, 200), giveUp);
+    EXPECT_NE(rejectedAfter(900, 200), giveUp);
     EXPECT_NE(rejectedAfter(0, 200), giveUp);
     EXPECT_EQ(rejectedAfter(0, 200), giveUp);
 }
 
 TEST(BusyCallRetries, CountTheWaitOfOneCallOnce) {
+    const BusyCallRetries retries{2500ms};
+    const auto filter = CurrentFilter();
+    Sleep(1000);
+    for (int rejection = 0; rejection < 3; ++rejection) {
+        EXPECT_NE(filter->RetryRejectedCall(nullptr, 1000, SERVERCALL_RETRYLATER), giveUp);
+    }
+}
+
+TEST(BusyCallRetries, CountTheDelayBeforeARetryThatSucceeds) {
     const BusyCallRetries retries{30s};
     const auto filter = CurrentFilter();
-    for (int rejection = 0; rejection < 10; ++rejection) {
-        EXPECT_NE(filter->RetryRejectedCall(nullptr, 20'000, SERVERCALL_RETRYLATER), giveUp);
+    for (DWORD waitedMs = 0; waitedMs < 30'000; waitedMs += retryDelayMs) {
+        ASSERT_EQ(filter->RetryRejectedCall(nullptr, 0, SERVERCALL_RETRYLATER), retryDelayMs);
     }
+    EXPECT_EQ(filter->RetryRejectedCall(nullptr, 0, SERVERCALL_RETRYLATER), giveUp);
 }
 
 } // namespace
