@@ -24,6 +24,10 @@ void AbandonSheet(GbkView message) {
     ShowWord();
     ReleaseWordObjects(Word文档集);
     ShowMessageBox(message, failureTitle);
+    // A Word that was too busy for even that has had time to recover while the user was reading.
+    if (!WasWordShown(Word程序)) {
+        ShowWord();
+    }
 }
 
 // An earlier Word may still hold the file, which is as good as a new one if its bytes are right.

@@ -7,10 +7,12 @@ namespace {
 
 struct WordApp final : Unit {
     ComObject application;
+    bool shown = false;
 
     void WriteProperty(Property property, const PropertyValue& value) override {
         if (property == Property::AppVisible) {
-            PutObjectProperty(application, "Visible", std::get<std::int32_t>(value) != 0);
+            const bool visible = std::get<std::int32_t>(value) != 0;
+            shown = PutObjectProperty(application, "Visible", visible) && visible;
         }
     }
 };
@@ -66,6 +68,10 @@ void StartWord(ControlNumber app) {
     ComObject& application = UnitOf<WordApp>(app).application;
     ReleaseObject(application);
     application = CreateServerObject("Word.Application");
+}
+
+bool WasWordShown(ControlNumber app) {
+    return UnitOf<WordApp>(app).shown;
 }
 
 void AttachDocuments(ControlNumber documents, ControlNumber app) {

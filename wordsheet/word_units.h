@@ -25,6 +25,9 @@ enum WdMovementType : std::int32_t { wdMove = 0 };
 // Always a new instance. The earlier one is let go of and keeps running.
 void StartWord(ControlNumber app);
 
+// Whether the last write of AppVisible showed Word. Word itself is not asked.
+bool WasWordShown(ControlNumber app);
+
 void AttachDocuments(ControlNumber documents, ControlNumber app);
 
 // Empty when Word gave none.

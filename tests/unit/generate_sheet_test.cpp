@@ -223,6 +223,13 @@ TEST_F(Failures, BeforeTheDocumentEndTheClickAndLeaveNoHiddenWord) {
     }
 }
 
+TEST_F(Failures, OfAWordTooBusyToShowItselfShowItAfterTheMessage) {
+    Refuse("Application.");
+    Click(超级按钮1);
+    EXPECT_EQ(JournalEnd(4), (Texts{"Application.Visible=true", "MessageBox",
+                                    "Application.Visible=true", "Retries off"}));
+}
+
 TEST_F(Failures, OfTypingAreReportedOnceAtTheEnd) {
     for (const std::string refused : {"Selection.TypeText(  加法", "Selection.TypeText(35 + 1 =",
                                       "Selection.TypeText(家长", "Documents.Parent"}) {
