@@ -25,6 +25,9 @@ win32::Control& FindControl(WindowNumber window, ControlNumber control) {
 void LoadWindow(const WindowDefinition& definition) {
     win32::Window& window = loadedWindow.emplace(definition);
     window.Raise(definition.onCreated);
+    // In a process's first call, what its launcher asked for, "maximized" say, can take the place
+    // of the command. This window has one size only, so that call is spent beforehand.
+    ShowWindow(window.Handle(), SW_HIDE);
     ShowWindow(window.Handle(), SW_SHOWNORMAL);
     RedrawWindow(window.Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }

@@ -28,6 +28,7 @@ def test_the_program_is_one_small_file_that_needs_only_windows():
     assert sorted(re.findall(r"dll name: (\w+)\.dll", headers.lower())) == WINDOWS_OWN
     for trait in ("pei-x86-64", "(Windows GUI)", "DYNAMIC_BASE", "NX_COMPAT"):
         assert trait in headers
+    assert re.search(r"MajorSubsystemVersion\s+5\n", headers), "or the frame grows thicker"
 
 
 @one_at_a_time
