@@ -123,7 +123,11 @@ RECT Control::ClientArea() const {
 }
 
 void Control::Repaint() const {
-    RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE);
+    // The window may have closed during a call that dispatches messages, such as the shell's.
+    // A null handle would stand for the whole desktop.
+    if (handle_) {
+        RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE);
+    }
 }
 
 LRESULT Control::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {

@@ -27,7 +27,7 @@ win32::OwnedHandle StartProcess(std::wstring commandLine, WORD showCommand) {
 // The shell's library is large, and most runs never need it, so it isn't loaded at start-up.
 // It stays loaded afterwards, since it may finish its work in the background.
 bool OpenThroughShell(const std::wstring& address) {
-    HMODULE shell = LoadLibraryExW(L"shell32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    HMODULE shell = LoadLibraryW(L"shell32.dll"); // A known DLL: no folder is searched for it.
     auto* entry = reinterpret_cast<void*>(shell ? GetProcAddress(shell, "ShellExecuteW") : nullptr);
     auto* execute = reinterpret_cast<decltype(ShellExecuteW)*>(entry);
     if (!execute) {

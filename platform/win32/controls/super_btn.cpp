@@ -22,9 +22,7 @@ public:
         : HotControl{site, WC_BUTTONW, BS_OWNERDRAW | WS_TABSTOP},
           caption_{Text()},
           font_{CreateChineseFont(ToWide(settings.fontFace), settings.fontPixels, settings.bold)},
-          settings_{settings} {
-        Send(WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()));
-    }
+          settings_{settings} {}
 
 private:
     // Made at the pointer's first visit, not at start-up. The window owns and destroys it.
