@@ -60,6 +60,7 @@ class Wine:
             "WINEDEBUG": "-all",
             "WINEDLLOVERRIDES": "mscoree,mshtml,winemenubuilder.exe=",
             "XDG_CACHE_HOME": str(folder / "cache"),
+            "XENVIRONMENT": str(Path(__file__).with_name("Xresources")),
         }
 
     def __enter__(self) -> "Wine":
