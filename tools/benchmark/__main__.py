@@ -1,8 +1,9 @@
 """Prints each figure beside its target. Nothing here passes or fails."""
 
+import os
 import time
-from contextlib import closing
-from pathlib import Path
+from collections.abc import Iterator
+from contextlib import ExitStack, closing, contextmanager
 from statistics import median
 
 from tools import BUILD, WINDOWS_BUILD
@@ -15,7 +16,9 @@ from tools.waiting import stop
 from tools.wine import Wine
 
 HOME = BUILD / "benchmark"
-PROGRAMS = (PROGRAM, WINDOWS_BUILD / "empty_window.exe")
+EMPTY_WINDOW = WINDOWS_BUILD / "empty_window.exe"
+PROGRAMS = (EMPTY_WINDOW, WINDOWS_BUILD / "bare_controls.exe", PROGRAM)
+ALL_PROCESSORS = os.sched_getaffinity(0)
 STARTS = 41
 SHEETS = 50
 WM_NULL = 0
@@ -26,43 +29,58 @@ SMALL_SCREEN = "560x320"
 STILL_AREA = Area(0, 155, 560, 130)
 
 
-def seconds_until_shown(screen: Screen, wine: Wine, program: Path, finished: bytes) -> float:
+@contextmanager
+def confined_to(processors: set[int]) -> Iterator[None]:
+    """The processes that are started meanwhile stay confined."""
+    os.sched_setaffinity(0, processors)
+    try:
+        yield
+    finally:
+        os.sched_setaffinity(0, ALL_PROCESSORS)
+
+
+def await_picture(screen: Screen, finished: bytes) -> None:
     began = time.monotonic()
-    process = wine.start(program)
     while screen.picture(STILL_AREA).tobytes() != finished:
         if time.monotonic() - began > 30:
-            raise TimeoutError(f"{program.name} never looked as it did the first time")
+            raise TimeoutError("a window never looked as it did the first time")
         time.sleep(0.001)
-    seconds = time.monotonic() - began
-    stop(process)
-    return seconds
 
 
-def print_ratio(what: str, samples: dict[Path, list[float]]) -> None:
-    ours, empty = (median(samples[program]) * 1000 for program in PROGRAMS)
-    print(f"  {what}: {ours:.0f} ms against {empty:.0f} ms, ratio {ours / empty:.2f}")
-
-
-def measure_start() -> None:
-    finished, shown, idle = {}, {each: [] for each in PROGRAMS}, {each: [] for each in PROGRAMS}
-    with (
-        virtual_screen(HOME / "screen", SMALL_SCREEN) as screen,
-        Wine(HOME / "wine", screen.display) as wine,
-        closing(Probe(wine)) as probe,
-    ):
+def measure_start(processors: set[int]) -> None:
+    finished, seconds = {}, {program: [] for program in PROGRAMS}
+    with ExitStack() as stack:
+        screen = stack.enter_context(virtual_screen(HOME / "screen", SMALL_SCREEN))
         screen.input("mousemove", 0, 0)
-        for program in PROGRAMS * STARTS:
-            idle[program].append(probe.start(program))
-            if program not in finished:
-                time.sleep(1)
-                finished[program] = screen.picture(STILL_AREA).tobytes()
+        with confined_to(processors):
+            wine = stack.enter_context(Wine(HOME / "wine", screen.display))
+            probe = stack.enter_context(closing(Probe(wine)))
+        for program in PROGRAMS:
+            probe.start(program)
+            time.sleep(1)
+            finished[program] = screen.picture(STILL_AREA).tobytes()
             probe.kill()
+        for program in PROGRAMS * STARTS:
             time.sleep(0.2)
-            shown[program].append(seconds_until_shown(screen, wine, program, finished[program]))
-            time.sleep(0.2)
-    print(f"Start, against an empty window (medians of {STARTS}; the target is at most 1.5)")
-    print_ratio("from the command to the finished picture on the screen", shown)
-    print_ratio("of that, from CreateProcess until nothing is left to paint", idle)
+            with confined_to(processors):
+                began = time.monotonic()
+                process = wine.start(program)
+            await_picture(screen, finished[program])
+            seconds[program].append(time.monotonic() - began)
+            stop(process)
+
+    print(f"  with Wine on {len(processors)} of {len(ALL_PROCESSORS)} processors")
+    for program in PROGRAMS:
+        typical = median(seconds[program])
+        ratio = typical / median(seconds[EMPTY_WINDOW])
+        print(f"    {program.stem}: {typical * 1000:.0f} ms, ratio {ratio:.2f}")
+
+
+def measure_starts() -> None:
+    print(f"From the command to the painted window (medians of {STARTS}; the target ratio is 1.5)")
+    measure_start(ALL_PROCESSORS)
+    # Most of a start is calls to Wine's server, and each may have to wake another processor.
+    measure_start({max(ALL_PROCESSORS)})
 
 
 def measure_sheets() -> None:
@@ -92,6 +110,6 @@ def measure_sheets() -> None:
 
 
 if __name__ == "__main__":
-    build("windows", "sumlark", "word_stand_in", "probe", "empty_window")
-    measure_start()
+    build("windows", "word_stand_in", "probe", *(program.stem for program in PROGRAMS))
+    measure_starts()
     measure_sheets()

@@ -60,12 +60,10 @@ class Probe:
     def close(self) -> None:
         stop(self._process)
 
-    def start(self, program: Path) -> float:
-        """Returns once the program has a painted window, with the seconds that this took."""
-        seconds = self._ask("start", windows_path(program))
-        if seconds is None:
+    def start(self, program: Path) -> None:
+        """Returns once the program has a painted window."""
+        if not self._ask("start", windows_path(program)):
             raise RuntimeError(f"{program.name} showed no window")
-        return seconds
 
     def kill(self) -> None:
         self._ask("kill")

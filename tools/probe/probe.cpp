@@ -132,8 +132,8 @@ bool IsPainted(HWND window) {
     return !GetUpdateRect(window, nullptr, FALSE);
 }
 
-// Answers with the seconds until the program's first window was painted.
-std::string Start(const std::wstring& program) {
+// True once the program's first window is painted.
+bool Start(const std::wstring& program) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point began = Clock::now();
     STARTUPINFOW startup{};
@@ -141,22 +141,22 @@ std::string Start(const std::wstring& program) {
     PROCESS_INFORMATION started{};
     if (!CreateProcessW(program.c_str(), nullptr, nullptr, nullptr, FALSE, DETACHED_PROCESS,
                         nullptr, nullptr, &startup, &started)) {
-        return "null";
+        return false;
     }
     const OwnedHandle thread{started.hThread};
     process.reset(started.hProcess);
     mainThread = started.dwThreadId;
 
-    WaitForInputIdle(process.get(), 30'000); // Looking sooner would slow the program down.
+    WaitForInputIdle(process.get(), 30'000);
     while (Clock::now() - began < std::chrono::seconds{30}) {
         if (const std::vector<HWND> windows = TopWindows();
             !windows.empty() && IsPainted(windows.front())) {
             Send(windows.front(), WM_NULL); // The last piece of painting may still be under way.
-            return std::to_string(std::chrono::duration<double>{Clock::now() - began}.count());
+            return true;
         }
         Sleep(1);
     }
-    return "null";
+    return false;
 }
 
 std::string ExitCode() {
@@ -228,7 +228,7 @@ std::string Obey(std::istream& line) {
     std::string command;
     line >> command;
     if (command == "start") {
-        return Start(RestOf(line));
+        return Start(RestOf(line)) ? "true" : "false";
     }
     if (command == "windows") {
         return JsonList(TopWindows(), Describe);
