@@ -31,7 +31,7 @@ inline void ReleaseObject(ComObject& object) {
     object.reset();
 }
 
-// While one exists, a call that a busy server turns away with "retry later" is offered again,
+// While one exists, a call that a busy or starting server turns away is offered again,
 // until the waiting of all calls together has used up the budget.
 class BusyCallRetries {
 public:

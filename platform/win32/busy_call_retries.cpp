@@ -35,10 +35,9 @@ public:
         return PENDINGMSG_WAITDEFPROCESS;
     }
 
-    STDMETHODIMP_(DWORD) RetryRejectedCall(HTASK, DWORD callAgeMs, DWORD answer) noexcept override {
-        if (answer != SERVERCALL_RETRYLATER) {
-            return giveUp;
-        }
+    // A server that is still starting may answer "rejected" where it means "retry later".
+    // Either way the call was not carried out, so it is safe to offer it again.
+    STDMETHODIMP_(DWORD) RetryRejectedCall(HTASK, DWORD callAgeMs, DWORD) noexcept override {
         // Only the part of the call's age that hasn't been charged yet.
         const ULONGLONG now = GetTickCount64();
         chargedUntil_ = std::max(chargedUntil_, now - callAgeMs);

@@ -143,12 +143,12 @@ win32::OwnedInterface<IMessageFilter> CurrentFilter() {
 constexpr DWORD giveUp = static_cast<DWORD>(-1);
 constexpr DWORD retryDelayMs = 100;
 
-TEST(BusyCallRetries, AreOnlyForRetryLaterAndOnlyWhileWanted) {
+TEST(BusyCallRetries, AreForBothKindsOfRefusalAndOnlyWhileWanted) {
     {
         const BusyCallRetries retries{30s};
         const auto filter = CurrentFilter();
         ASSERT_TRUE(filter);
-        EXPECT_EQ(filter->RetryRejectedCall(nullptr, 0, SERVERCALL_REJECTED), giveUp);
+        EXPECT_EQ(filter->RetryRejectedCall(nullptr, 0, SERVERCALL_REJECTED), retryDelayMs);
         EXPECT_EQ(filter->RetryRejectedCall(nullptr, 0, SERVERCALL_RETRYLATER), retryDelayMs);
     }
     EXPECT_FALSE(CurrentFilter());
@@ -157,13 +157,13 @@ TEST(BusyCallRetries, AreOnlyForRetryLaterAndOnlyWhileWanted) {
 TEST(BusyCallRetries, ShareOneBudgetThatOnlyWaitingUsesUp) {
     const BusyCallRetries retries{850ms};
     const auto filter = CurrentFilter();
-    const auto rejectedAfter = [&](DWORD idleMs, DWORD callAgeMs) {
+    const auto rejectedAfter = [&](DWORD idleMs, DWORD callAgeMs, SERVERCALL answer) {
         Sleep(idleMs + retryDelayMs + callAgeMs + 40);
-        return filter->RetryRejectedCall(nullptr, callAgeMs, SERVERCALL_RETRYLATER);
+        return filter->RetryRejectedCall(nullptr, callAgeMs, answer);
     };
-    EXPECT_NE(rejectedAfter(900, 200), giveUp);
-    EXPECT_NE(rejectedAfter(0, 200), giveUp);
-    EXPECT_EQ(rejectedAfter(0, 200), giveUp);
+    EXPECT_NE(rejectedAfter(900, 200, SERVERCALL_REJECTED), giveUp);
+    EXPECT_NE(rejectedAfter(0, 200, SERVERCALL_RETRYLATER), giveUp);
+    EXPECT_EQ(rejectedAfter(0, 200, SERVERCALL_REJECTED), giveUp);
 }
 
 TEST(BusyCallRetries, CountTheWaitOfOneCallOnce) {
