@@ -13,16 +13,17 @@ int LayOutText(HDC dc, std::wstring_view text, HFONT font, RECT area, UINT forma
     return height;
 }
 
-// Runs of blanks make room for the edit boxes, and only a Chinese font makes them wide enough.
-// Elsewhere the default GUI font gives way to the font that it is on a Chinese Windows.
+// The layout is made for the default GUI font of a Chinese Windows at 96 dpi. Another face makes
+// the blanks under the edit boxes too narrow, and a larger size cuts the captions off.
 HFONT ChooseGuiFont() {
+    constexpr int pixels = 12;
     auto* stockFont = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     LOGFONTW description{};
     GetObjectW(stockFont, sizeof description, &description);
-    if (description.lfCharSet == GB2312_CHARSET) {
+    if (description.lfCharSet == GB2312_CHARSET && description.lfHeight == -pixels) {
         return stockFont;
     }
-    static const OwnedFont simSun = CreateChineseFont(L"SimSun", 12, false);
+    static const OwnedFont simSun = CreateChineseFont(L"SimSun", pixels, false);
     return simSun.get();
 }
 
