@@ -240,11 +240,13 @@ def test_stores_exact_rows_and_unformatted_cells(sheet: Sheet) -> None:
         assert row[0xF614] == pack("<BH", 2, sheet.table_share)
         assert row[0xF661] == pack("<Bh", 3, sheet.indent)
         assert row[0x3615] == b"\1", "automatic resizing"
-        assert row[0x563A] == pack("<H", 11), "Normal Table"
+        assert 0x563A not in row, "Word writes no table style beside the cells' definition"
 
 
 def test_stores_a_sound_style_sheet_with_chinese_names(sheet: Sheet) -> None:
-    header, *entries = counted_items(Stored(sheet).block(1))
+    stored = Stored(sheet)
+    assert unpack_from("<H", stored.main, 60) == (0x0804,), "the language of the names"
+    header, *entries = counted_items(stored.block(1))
     assert unpack_from("<HH", header) == (len(entries), 18)
     identities = {}
     for entry in filter(None, entries):

@@ -12,6 +12,7 @@ from struct import pack, pack_into, unpack_from
 PERCENT, TWIPS = 2, 3
 
 _PAGE_SIZE = 512
+_NAMES_LANGUAGE = 60  # lidFE
 _BLOCK_DIRECTORY = 154  # FibRgFcLcb
 
 
@@ -45,7 +46,6 @@ class Sprm(IntEnum):
     FOOTER_DISTANCE = 0xB018
 
     AUTOFIT = 0x3615
-    TABLE_STYLE = 0x563A
     ROW_HEIGHT = 0x9407
     HALF_GAP = 0x9602
     TABLE_BORDERS = 0xD605
@@ -131,6 +131,9 @@ class Document:
 
     main: memoryview
     table: memoryview
+
+    def set_language_of_style_names(self, language: int) -> None:
+        pack_into("<H", self.main, _NAMES_LANGUAGE, language)
 
     def block(self, block: Block) -> memoryview:
         start, size = unpack_from("<II", self.main, _BLOCK_DIRECTORY + 8 * block)

@@ -8,7 +8,7 @@ import olefile
 from .binary import PERCENT, TWIPS, Block, Document, Properties, Sprm
 from .binary import decode, encode, only, overwrite, without
 from .source import Sheet
-from .styles import NORMAL_TABLE, restore_styles_and_fonts
+from .styles import restore_styles_and_fonts
 
 NO_BORDER = bytes(4)
 
@@ -59,8 +59,6 @@ def _row(exported: Properties, sheet: Sheet, last: bool) -> Properties:
     border = _border(exported)
     return [
         *only(exported, Sprm.IN_TABLE, Sprm.ENDS_ROW, Sprm.TABLE_DEPTH),
-        # The style comes first, because applying one resets most other table properties.
-        (Sprm.TABLE_STYLE, pack("<H", NORMAL_TABLE)),
         (Sprm.HALF_GAP, pack("<h", sheet.cell_margin)),
         (Sprm.TABLE_BORDERS, bytes([6 * len(border)]) + 6 * border),
         *only(exported, Sprm.ROW_HEIGHT),

@@ -10,6 +10,8 @@ DEFAULT_PARAGRAPH_FONT, NORMAL_TABLE, NO_LIST = 10, 11, 12
 NO_STYLE = 0xFFF
 PARAGRAPH, CHARACTER, TABLE, LIST = 1, 2, 3, 4
 
+SIMPLIFIED_CHINESE = 0x0804
+
 # The exported styles that stay, with the names that they get.
 NAMES = {"Normal": "正文", "Title": "标题", "Header": "页眉", "Footer": "页脚"}
 NAMES |= {f"{name} Char": f"{name} Char" for name in ("标题", "页眉", "页脚")}
@@ -107,6 +109,7 @@ def restore_styles_and_fonts(document: Document) -> None:
     style_sheet = _style_sheet(kept | BUILT_IN)
     document.replace_block(Block.STYLES, style_sheet)
     document.replace_block(Block.ORIGINAL_STYLES, style_sheet)
+    document.set_language_of_style_names(SIMPLIFIED_CHINESE)
     font_table = pack("<H2x", len(FONTS)) + b"".join(map(Font.encode, FONTS))
     document.replace_block(Block.FONTS, font_table)
 
