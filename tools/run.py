@@ -5,6 +5,7 @@ import re
 import signal
 import subprocess
 import sys
+import time
 
 from tools import BUILD
 from tools.build import build
@@ -35,10 +36,13 @@ def run_on(display: str) -> int:
 
     writer = writer_for(display)
     try:
-        with Wine(HOME / "wine", display) as wine, StandIn(wine, writer):
+        with Wine(HOME / "wine", display, browser=True) as wine, StandIn(wine, writer) as word:
             writer.ready()
             say("Sumlark is starting. Its sheets open in LibreOffice Writer.")
-            return wine.start(PROGRAM, stderr=subprocess.DEVNULL).wait()
+            exit_code = wine.start(PROGRAM, stderr=subprocess.DEVNULL).wait()
+            if word.instances:
+                time.sleep(3)  # The maker's page is still on its way from Wine to the browser.
+            return exit_code
     finally:
         if not writer.shown_documents():
             writer.close()

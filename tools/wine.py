@@ -6,12 +6,14 @@ from pathlib import Path, PureWindowsPath
 
 CHINESE = "zh_CN.UTF-8"
 
-# Keys with their values. None in place of a key's values deletes it.
-Registry = dict[str, dict[str, str] | None]
+# Keys with their values, texts or DWORDs. None in place of a key's values deletes it.
+Registry = dict[str, dict[str, str | int] | None]
 
+DESKTOP_KEY = r"HKEY_CURRENT_USER\Control Panel\Desktop"
 THEME_KEY = r"HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\ThemeManager"
 
 LOOK: Registry = {
+    DESKTOP_KEY: {"LogPixels": 96},
     # The classic controls go with the bitmap font, and Wine draws them faster than its theme.
     THEME_KEY: {"ThemeActive": "0"},
     r"HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements": dict.fromkeys(
@@ -39,9 +41,12 @@ def _make_locale(path: Path) -> None:
 
 
 class Wine:
-    """Prepares its prefix on entering, and ends all that runs in it on leaving."""
+    """Prepares its prefix on entering, and ends all that runs in it on leaving.
 
-    def __init__(self, folder: Path, display: str, locale: str = CHINESE):
+    Only with `browser` does it hand web addresses on to the machine's own browser.
+    """
+
+    def __init__(self, folder: Path, display: str, locale: str = CHINESE, *, browser: bool = False):
         self.folder = folder
         self.prefix = folder / "prefix"
         self.drive_c = self.prefix / "drive_c"
@@ -51,6 +56,7 @@ class Wine:
             for name, value in os.environ.items()
             if not name.startswith(("WINE", "LC_", "LANG"))
         }
+        disabled = "mscoree,mshtml,winemenubuilder.exe" + ("" if browser else ",winebrowser.exe")
         self.environment = inherited | {
             "DISPLAY": display,
             "FONTCONFIG_FILE": str(Path(__file__).with_name("fonts.conf")),
@@ -58,7 +64,7 @@ class Wine:
             "LOCPATH": str(folder / "locales"),
             "WINEPREFIX": str(self.prefix),
             "WINEDEBUG": "-all",
-            "WINEDLLOVERRIDES": "mscoree,mshtml,winemenubuilder.exe=",
+            "WINEDLLOVERRIDES": f"{disabled}=",
             "XDG_CACHE_HOME": str(folder / "cache"),
             "XENVIRONMENT": str(Path(__file__).with_name("Xresources")),
         }
@@ -94,8 +100,9 @@ class Wine:
         lines = ["Windows Registry Editor Version 5.00"]
         for key, values in changes.items():
             lines.append(f"[-{key}]" if values is None else f"[{key}]")
-            for name, text in (values or {}).items():
-                lines.append(f"{_quoted(name) if name else '@'}={_quoted(text)}")
+            for name, value in (values or {}).items():
+                data = _quoted(value) if isinstance(value, str) else f"dword:{value:08x}"
+                lines.append(f"{_quoted(name) if name else '@'}={data}")
         script = self.folder / "changes.reg"
         script.write_text("\r\n".join([*lines, ""]), encoding="utf-16")
         self.run("reg", "import", windows_path(script))

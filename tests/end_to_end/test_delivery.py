@@ -4,11 +4,12 @@ import os
 import re
 import subprocess
 from contextlib import closing
+from pathlib import Path
 
 import pytest
 from PIL import Image
 
-from tests.end_to_end.support import assert_one_a4_page, expect
+from tests.end_to_end.support import assert_one_a4_page, build_setting, expect
 from tools import ROOT, run
 from tools.driver import PROGRAM
 from tools.screen import virtual_screen
@@ -18,6 +19,17 @@ WINDOWS_OWN = "advapi32 comctl32 gdi32 imm32 kernel32 msvcrt ole32 oleaut32 user
 
 # Both runs use the one prefix of ./run.
 one_at_a_time = pytest.mark.xdist_group("run")
+
+
+@pytest.fixture
+def browsed(tmp_path: Path, monkeypatch: pytest.MonkeyPatch) -> Path:
+    """The addresses that reach xdg-open, which for this test only writes them down."""
+    opener, record = tmp_path / "xdg-open", tmp_path / "xdg-open.txt"
+    opener.write_text('#!/bin/sh\necho "$1" >>"$0.txt"\n')
+    opener.chmod(0o755)
+    record.touch()
+    monkeypatch.setenv("PATH", str(tmp_path), prepend=os.pathsep)
+    return record
 
 
 def test_the_program_is_one_small_file_that_needs_only_windows():
@@ -32,7 +44,7 @@ def test_the_program_is_one_small_file_that_needs_only_windows():
 
 
 @one_at_a_time
-def test_run_without_a_display_leaves_a_demo():
+def test_run_without_a_display_leaves_a_demo_and_opens_no_browser(browsed):
     made = [run.DEMO / name for name in ("window.png", "sheet.doc", "sheet.pdf")]
     for path in made:
         path.unlink(missing_ok=True)
@@ -45,10 +57,11 @@ def test_run_without_a_display_leaves_a_demo():
     sheet = subprocess.check_output(["antiword", "-m", "UTF-8.txt", document], timeout=60).decode()
     assert len(re.findall(r"\d+ \+ \d+ =", sheet)) == 18
     assert_one_a4_page(pdf)
+    assert not browsed.read_text()
 
 
 @one_at_a_time
-def test_run_with_a_display_shows_a_sheet_that_outlives_the_program(tmp_path):
+def test_run_with_a_display_shows_a_sheet_that_outlives_the_program(tmp_path, browsed):
     with virtual_screen(tmp_path) as screen, closing(run.writer_for(screen.display)) as writer:
         launch = subprocess.Popen([ROOT / "run"], env=os.environ | {"DISPLAY": screen.display})
         try:
@@ -62,3 +75,4 @@ def test_run_with_a_display_shows_a_sheet_that_outlives_the_program(tmp_path):
         (document,) = writer.ready().Components
         assert "家长签字" in document.Text.String
         expect(writer.shown_documents, 1)
+    expect(lambda: browsed.read_text().splitlines(), [build_setting("makerWebAddress")])
