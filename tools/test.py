@@ -25,11 +25,12 @@ def unit_tests(report: Path) -> int:
 
 
 def windows_tests(report: Path) -> int:
-    """Under an English locale, where GBK is not the system's code page."""
+    """Under an English locale, where GBK is not the system's code page, and 8 hours from UTC."""
     with (
         virtual_screen(HOME / "english" / "screen") as screen,
         Wine(HOME / "english" / "wine", screen.display, "en_US.UTF-8") as wine,
     ):
+        wine.environment["TZ"] = "CST-8"
         options = [
             "--gtest_brief=1",
             "--gtest_color=no",

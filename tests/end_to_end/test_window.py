@@ -3,21 +3,24 @@
 import re
 import time
 from datetime import date
+from pathlib import Path
 
 import pytest
 from PIL import Image, ImageChops, ImageStat
 
 from tests.end_to_end.support import NO_KIND, WM_CLOSE, build_setting, chinese_date, expect
 from tools import ROOT
+from tools.desktop import Desktop
 from tools.driver import NAMES, Sumlark
 from tools.probe import Window
 from tools.screen import Area
 from tools.waiting import wait_for
-from tools.wine import LOOK, THEME_KEY
+from tools.wine import DESKTOP_KEY, LOOK, THEME_KEY, Registry
 
 WM_QUERYENDSESSION, WM_SYSCOMMAND = 0x0011, 0x0112
 SC_MINIMIZE, SC_CLOSE, SC_RESTORE = 0xF020, 0xF060, 0xF120
 WS_MAXIMIZEBOX, WS_MINIMIZEBOX, WS_THICKFRAME, WS_MINIMIZE = 1 << 16, 1 << 17, 1 << 18, 1 << 29
+WS_DISABLED = 1 << 27
 
 BLACK, WHITE = (0, 0, 0), (255, 255, 255)
 FACE, LIGHT_FACE = (236, 233, 216), (255, 252, 235)
@@ -100,6 +103,22 @@ def ink(picture: Image.Image, colour: tuple[int, int, int]) -> tuple[int, int, i
     return mask.getbbox()
 
 
+def caption_of(app: Sumlark, control: str) -> Image.Image:
+    """The part of the control that its black text takes up."""
+    picture = app.picture(control)
+    return picture.crop(ink(picture, BLACK))
+
+
+def restart_under(look: Registry, desktop: Desktop, program: Path) -> Sumlark:
+    """A program reads these settings as it starts, so the usual ones can be put back at once."""
+    desktop.probe.kill()
+    desktop.wine.edit_registry(look)
+    try:
+        return Sumlark(desktop, program)
+    finally:
+        desktop.wine.edit_registry(LOOK)
+
+
 def test_at_start_everything_is_at_its_place_and_default(app):
     def rows(parent: Window) -> list[tuple]:
         left, top, *_ = parent.client
@@ -141,14 +160,29 @@ def test_the_banner_and_the_range_line_are_drawn(app):
     assert 0 < glyph_left and glyph_left + 9 < glyph_right < 29, "到 stands whole between the boxes"
 
 
+def test_the_places_are_readable_and_long_captions_wrap(app):
+    expect(lambda: colours(app.picture("编辑框3").crop((2, 2, 20, 18))), {BLACK, WHITE})
+    for name, lines in {"选择框4": 1, "选择框5": 2, "选择框7": 3}.items():
+        expect(lambda: round(caption_of(app, name).height / 12), lines)
+
+
+def test_enlarged_system_fonts_leave_the_captions_as_they_are(app, desktop, installation):
+    names = ("标签1", "选择框5", "选择框7", "选择框9", "单选框2")
+    app.click("选择框1")  # This takes the blinking caret out of the picture.
+    expect(app.focus, "选择框1")
+    captions = {name: caption_of(app, name) for name in names}
+    link, client = app.picture("超级链接框1"), app.window().client
+
+    app = restart_under({DESKTOP_KEY: {"LogPixels": 120}}, desktop, installation.program)
+    assert app.window().client.height < client.height, "the system's title bar has grown"
+    app.click("选择框1")
+    expect(lambda: [name for name in names if caption_of(app, name) != captions[name]], [])
+    assert app.picture("超级链接框1") == link
+
+
 def test_under_a_theme_every_box_has_the_face_behind_its_black_caption(app, desktop, installation):
     classic = app.picture("选择框1")
-    app.probe.kill()
-    desktop.wine.edit_registry({THEME_KEY: {"ThemeActive": "1"}})
-    try:
-        app = Sumlark(desktop, installation.program)
-    finally:
-        desktop.wine.edit_registry(LOOK)
+    app = restart_under({THEME_KEY: {"ThemeActive": "1"}}, desktop, installation.program)
     for name in ("选择框1", "选择框7", "单选框2", "单选框4"):
         caption = (17, 0, *app.areas[name][2:])
         expect(lambda: colours(app.picture(name).crop(caption)), {FACE, BLACK})
@@ -186,6 +220,12 @@ def test_radio_boxes_follow_clicks_and_arrows_within_their_group(app):
     ]:
         app.click(target) if action == "click" else app.press(action)
         expect(lambda: (app.focus(), ticked(app, "单选框")), (target, {target, other}))
+
+
+def test_in_an_edit_box_the_arrows_move_the_caret(app):
+    app.fill("编辑框2", "24")
+    app.press("Left", "Left", "1", "Right", "3")
+    expect(lambda: text_of(app, "编辑框2"), "1234")
 
 
 def test_the_focus_returns_after_minimizing(app):
@@ -242,6 +282,7 @@ def test_the_clock_goes_on_under_the_message_of_a_refused_click(app):
     app.click("选择框1")
     app.press("Tab", "Tab", "Tab", "Tab", "space")
     wait_for("the message", lambda: app.find("#32770"))
+    assert app.window().style & WS_DISABLED
     earlier = pane(app, 0)
     later = wait_for("a tick", lambda: (now := pane(app, 0)) != earlier and now, seconds=5)
     day = re.fullmatch(r"(.*日)(\d+时(\d+分(\d+秒)?)?)?", later)[1]

@@ -37,5 +37,14 @@ TEST(Closing, OpensTheWebPageOnlyAfterAClickThatPassedTheChecks) {
               (Texts{openPage, "Release Application#2", "Exit routine", "Release Documents#2"}));
 }
 
+using StatusPanes = WithWindow;
+
+TEST_F(StatusPanes, ATickShowsTheTimeAndLeavesTheHint) {
+    Click(选择框2);
+    std::get<Timer>(machine.controls.at(时钟1).definition->kind).onTick();
+    EXPECT_THAT(machine.panes, testing::ElementsAre(testing::Pair(0, "2013年2月26日10时5分3秒"),
+                                                    testing::Pair(1, "  选择减法题库")));
+}
+
 } // namespace
 } // namespace sumlark::fake

@@ -87,18 +87,28 @@ TEST_F(Sheet, CostsExactlyTheseCalls) {
 }
 
 TEST_F(Sheet, IsSeededOnceFromTheUptimeJustBeforeItsFirstProblem) {
-    machine.uptimeMs = 777;
-    machine.wordAccepts = [](const std::string& call) {
-        if (call == "Selection.MoveRight(12,0,0)") {
-            machine.uptimeMs = 1; // And there it stays, as it does under a fast Word.
-        }
-        return true;
+    const struct {
+        std::uint32_t uptimeMs;
+        GbkText first, second;
+    } cases[] = {
+        {1, "35.51 + 1.27 =", "79.99 + 59.74 ="},
+        {3'600'000, "50.79 + 55.43 =", "89.82 + 93.18 ="},
     };
-    Choose({.decimalsOn = true});
-    Click(超级按钮1);
-    EXPECT_EQ(machine.typed.at(1), "35.51 + 1.27 =");
-    EXPECT_EQ(machine.typed.at(2), "79.99 + 59.74 =");
-    EXPECT_EQ(std::set(machine.typed.begin(), machine.typed.end()).size(), 20U);
+    for (const auto& sheet : cases) {
+        Restart();
+        machine.uptimeMs = 777;
+        machine.wordAccepts = [&](const std::string& call) {
+            if (call == "Selection.MoveRight(12,0,0)") {
+                machine.uptimeMs = sheet.uptimeMs; // And there it stays, as under a fast Word.
+            }
+            return true;
+        };
+        Choose({.decimalsOn = true});
+        Click(超级按钮1);
+        EXPECT_EQ(machine.typed.at(1), sheet.first);
+        EXPECT_EQ(machine.typed.at(2), sheet.second);
+        EXPECT_EQ(std::set(machine.typed.begin(), machine.typed.end()).size(), 20U);
+    }
 }
 
 TEST_F(Sheet, GetsAWordOfItsOwnAndLetsGoOfTheEarlierOne) {

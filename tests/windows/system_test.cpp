@@ -6,6 +6,7 @@
 #include "platform/win32/text.h"
 #include "tests/windows/test_key.h"
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -78,6 +79,18 @@ TEST(Files, AreReplacedAndComparedInAFolderThatGbkCannotSpell) {
     EXPECT_FALSE(FileHoldsBytes(path, {}));
     EXPECT_FALSE(WriteBytesToFile(path, AsBytes("sheet")));
     EXPECT_FALSE(WriteBytesToFile(L"", AsBytes("sheet")));
+}
+
+TEST(Clock, TellsTheLocalTimeToTheSecond) {
+    constexpr std::chrono::seconds aheadOfUtc = 8h; // The time zone that this suite is run in.
+    // Twice, since once a minute the minutes and the seconds are alike.
+    for (const DWORD pauseMs : {0U, 1100U}) {
+        Sleep(pauseMs);
+        const std::time_t before = std::time(nullptr);
+        const std::time_t told = (LocalTime() - aheadOfUtc).time_since_epoch().count();
+        EXPECT_GE(told, before);
+        EXPECT_LE(told, std::time(nullptr));
+    }
 }
 
 TEST(Clock, SleepsAsLongAsAskedAndNotAtAllForANegativeTime) {
