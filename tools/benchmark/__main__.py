@@ -17,7 +17,8 @@ from tools.wine import Wine
 
 HOME = BUILD / "benchmark"
 EMPTY_WINDOW = WINDOWS_BUILD / "empty_window.exe"
-PROGRAMS = (EMPTY_WINDOW, WINDOWS_BUILD / "bare_controls.exe", PROGRAM)
+BARE_CONTROLS = WINDOWS_BUILD / "bare_controls.exe"
+PROGRAMS = (EMPTY_WINDOW, BARE_CONTROLS, PROGRAM)
 ALL_PROCESSORS = os.sched_getaffinity(0)
 STARTS = 41
 SHEETS = 50
@@ -70,14 +71,16 @@ def measure_start(processors: set[int]) -> None:
             stop(process)
 
     print(f"  with Wine on {len(processors)} of {len(ALL_PROCESSORS)} processors")
+    typical = {program: median(seconds[program]) for program in PROGRAMS}
     for program in PROGRAMS:
-        typical = median(seconds[program])
-        ratio = typical / median(seconds[EMPTY_WINDOW])
-        print(f"    {program.stem}: {typical * 1000:.0f} ms, ratio {ratio:.2f}")
+        print(f"    {program.stem}: {typical[program] * 1000:.0f} ms")
+    ratio = {yardstick: typical[PROGRAM] / typical[yardstick] for yardstick in PROGRAMS}
+    print(f"    {ratio[BARE_CONTROLS]:.2f} times the bare controls (the target is at most 1.10)")
+    print(f"    {ratio[EMPTY_WINDOW]:.2f} times the empty window")
 
 
 def measure_starts() -> None:
-    print(f"From the command to the painted window (medians of {STARTS}; the target ratio is 1.5)")
+    print(f"From the command to the painted window (medians of {STARTS})")
     measure_start(ALL_PROCESSORS)
     # Most of a start is calls to Wine's server, and each may have to wake another processor.
     measure_start({max(ALL_PROCESSORS)})
